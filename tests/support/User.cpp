@@ -1,0 +1,81 @@
+#include "User.h"
+
+#include "LoopbackServer.h"
+#include "TcpClient.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+void await(const char *what, const std::function<bool()> &condition)
+{
+    if (!QTest::qWaitFor(condition, 30'000))
+        qFatal("Waited in vain for %s", what);
+}
+
+void click(QWidget *window, const QString &button)
+{
+    QTest::mouseClick(control(window, button), Qt::LeftButton);
+}
+
+QString textOf(const QWidget *window, const QString &box)
+{
+    return control(window, box)->property("text").toString();
+}
+
+void type(QWidget *window, const QString &box, const QString &text)
+{
+    auto *edit = control<QLineEdit>(window, box);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void paste(QWidget *window, const QString &box, const QString &text)
+{
+    auto *edit = control<QLineEdit>(window, box);
+    edit->selectAll();
+    edit->insert(text);
+}
+
+void toggleConnection(QWidget *window, const QString &port)
+{
+    control<QLineEdit>(window, "txtIPservidor")->setText("127.0.0.1");
+    control<QLineEdit>(window, "txtPuerto")->setText(port);
+    click(window, "cmdConectar");
+}
+
+void connectTo(QWidget *window, LoopbackServer &server)
+{
+    const int before = server.accepted;
+    toggleConnection(window, server.port());
+    await("the connection", [&] {
+        return server.accepted > before &&
+               control<TcpClient>(window, "Winsock2")->State() == EstadoConexion::Conectado;
+    });
+}
+
+QList<QMessageBox *> openMessages()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+QString takeMessage()
+{
+    if (!QTest::qWaitFor([] { return !openMessages().isEmpty(); }))
+        return "(no box)";
+    QCoreApplication::processEvents();
+    const QList<QMessageBox *> boxes = openMessages();
+    const QString text = boxes.first()->text();
+    for (QMessageBox *box : boxes)
+        box->button(QMessageBox::Ok)->click();
+    return boxes.size() == 1 ? text : "(several boxes)";
+}
