@@ -1,10 +1,10 @@
 #include "Application.h"
-#include "frmInternetCliente.h"
+#include "MDIForm1.h"
 
 int main(int argc, char *argv[])
 {
     const Application application(argc, argv);
-    frmInternetCliente window;
+    MDIForm1 window;
     window.show();
     return Application::exec();
 }

@@ -4,8 +4,12 @@
 #include "TcpClient.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
 
@@ -13,6 +17,20 @@ void await(const char *what, const std::function<bool()> &condition)
 {
     if (!QTest::qWaitFor(condition, 30'000))
         qFatal("Waited in vain for %s", what);
+}
+
+void start(QWidget *mainWindow)
+{
+    mainWindow->show();
+    mainWindow->activateWindow();
+    await("the main window", [&] { return mainWindow->isActiveWindow(); });
+}
+
+QWidget *openChild(QWidget *mainWindow, const QString &menuItem)
+{
+    control<QAction>(mainWindow, menuItem)->trigger();
+    QCoreApplication::processEvents();
+    return mainWindow->findChild<QMdiArea *>()->currentSubWindow()->widget();
 }
 
 void click(QWidget *window, const QString &button)
@@ -23,6 +41,15 @@ void click(QWidget *window, const QString &button)
 QString textOf(const QWidget *window, const QString &box)
 {
     return control(window, box)->property("text").toString();
+}
+
+QStringList logOf(const QWidget *terminal)
+{
+    const auto *list = control<QListWidget>(terminal, "lstDatos");
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries.append(list->item(row)->text());
+    return entries;
 }
 
 void type(QWidget *window, const QString &box, const QString &text)

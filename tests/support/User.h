@@ -20,8 +20,17 @@ Control *control(const QObject *window, const QString &name)
 /// Waits for a condition that the rest of a test depends on, and ends the run without it.
 void await(const char *what, const std::function<bool()> &condition);
 
+/// Shows the main window and waits until it has the keyboard.
+void start(QWidget *mainWindow);
+
+/// Chooses a menu item that shows a child window, and returns the child that is active then.
+QWidget *openChild(QWidget *mainWindow, const QString &menuItem);
+
 void click(QWidget *window, const QString &button);
 QString textOf(const QWidget *window, const QString &box);
+
+/// The entries of the terminal's log.
+QStringList logOf(const QWidget *terminal);
 
 /// Selects all of a box's text and types over it, one key at a time.
 void type(QWidget *window, const QString &box, const QString &text);
