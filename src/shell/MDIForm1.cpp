@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "frmCliente.h"
 #include "frmInternetCliente.h"
+#include "frmRegistros.h"
 
 #include <cstdlib>
 
@@ -38,6 +39,7 @@ MDIForm1::MDIForm1()
     onClick(ui.mnuProyecto_Salir, [] { std::_Exit(EXIT_SUCCESS); }); // at once, with no unload
     onClick(ui.mnuVer_Comunicacion_Fija, [this] { showChild(m_terminal); });
     onClick(ui.mnuver_Comunicacion_Serial, [this] { showChild(m_terminal); });
+    onClick(ui.mnuver_RegistroUsuarios, [this] { showChild(m_registry); });
     onClick(ui.mnuayuda_Informacion_Plantel,
             [this] { showMessage(this, "Nombre del Plantel", school); });
     onClick(ui.mnuayuda_Informacion_Profesor,

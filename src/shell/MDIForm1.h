@@ -4,6 +4,7 @@
 
 class frmCliente;
 class frmInternetCliente;
+class frmRegistros;
 
 /// The main window. Its menus open the child windows and the information boxes.
 class MDIForm1 : public MDIForm
@@ -16,4 +17,5 @@ public:
 private:
     QPointer<frmInternetCliente> m_simulator;
     QPointer<frmCliente> m_terminal;
+    QPointer<frmRegistros> m_registry;
 };

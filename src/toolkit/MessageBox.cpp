@@ -33,6 +33,7 @@ bool confirmDiscard(QWidget *parent, const QString &text)
 {
     QMessageBox *box =
         newBox(parent, QMessageBox::Warning, failureTitle, text, QMessageBox::Discard);
+    box->button(QMessageBox::Discard)->setText("&Descartar");
     QPushButton *keepEditing = box->addButton("&Seguir editando", QMessageBox::RejectRole);
     box->setDefaultButton(keepEditing);
     box->setEscapeButton(keepEditing);

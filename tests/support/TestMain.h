@@ -10,7 +10,7 @@
 template <class Test>
 int runTest(int argc, char **argv, const char *platform = "offscreen")
 {
-    const QTemporaryDir dataHome;
+    const QTemporaryDir dataHome(QDir::tempPath() + "/brazo año"); // an awkward path, on purpose
     if (!dataHome.isValid())
         qFatal("No temporary folder for drive A:");
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());

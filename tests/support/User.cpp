@@ -85,6 +85,22 @@ void connectTo(QWidget *window, LoopbackServer &server)
     });
 }
 
+QString shownRecord(const QWidget *registry)
+{
+    return textOf(registry, "txtidEmpleado") + '|' + textOf(registry, "txtnombreEmpleado");
+}
+
+void enterRecord(QWidget *registry, const QString &record)
+{
+    paste(registry, "txtidEmpleado", record.section('|', 0, 0));
+    paste(registry, "txtnombreEmpleado", record.section('|', 1));
+}
+
+QString statusOf(const QWidget *registry)
+{
+    return control(registry, "datEmpleados")->property("Caption").toString();
+}
+
 QList<QMessageBox *> openMessages()
 {
     QList<QMessageBox *> boxes;

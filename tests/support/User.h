@@ -44,6 +44,15 @@ void toggleConnection(QWidget *window, const QString &port);
 /// Connects a window to the server, and waits until both ends know it.
 void connectTo(QWidget *window, LoopbackServer &server);
 
+/// What the registry's boxes hold: "1|Ana".
+QString shownRecord(const QWidget *registry);
+
+/// Puts a text like "1|Ana" into the registry's boxes.
+void enterRecord(QWidget *registry, const QString &record);
+
+/// The caption of the registry's data control.
+QString statusOf(const QWidget *registry);
+
 QList<QMessageBox *> openMessages();
 
 /// Waits for a message box, dismisses it and returns its text. Fails unless there is exactly one.
