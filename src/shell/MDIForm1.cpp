@@ -2,6 +2,7 @@
 #include "ui_MDIForm1.h"
 
 #include "MessageBox.h"
+#include "frmAyudaSimulador.h"
 #include "frmCliente.h"
 #include "frmInternetCliente.h"
 #include "frmRegistros.h"
@@ -47,4 +48,5 @@ MDIForm1::MDIForm1()
     onClick(ui.mnuayuda_Informacion_Integrantes,
             [this] { showMessage(this, "Integrantes", members); });
     onClick(ui.mnuAyuda_Informacion_Objetivo, [this] { showMessage(this, "Objetivo", objective); });
+    onClick(ui.mnuAyuda_Simulador, [this] { showChild(m_help); });
 }

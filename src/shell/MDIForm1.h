@@ -2,6 +2,7 @@
 
 #include "MDIForm.h"
 
+class frmAyudaSimulador;
 class frmCliente;
 class frmInternetCliente;
 class frmRegistros;
@@ -18,4 +19,5 @@ private:
     QPointer<frmInternetCliente> m_simulator;
     QPointer<frmCliente> m_terminal;
     QPointer<frmRegistros> m_registry;
+    QPointer<frmAyudaSimulador> m_help;
 };

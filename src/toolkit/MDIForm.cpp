@@ -70,9 +70,12 @@ void MDIForm::addChild(Form *form)
     frame->resize(design.size().grownBy(frame->contentsMargins()));
     if (isFixed)
         frame->setFixedSize(frame->size());
+    m_workspace->addSubWindow(frame, frame->windowFlags());
     if (hasOwnPlace)
         frame->move(design.topLeft());
-    m_workspace->addSubWindow(frame, frame->windowFlags());
+    frame->show();
+    // Qt lets a child that does not fit stick out at the left or the top.
+    frame->move(std::max(frame->x(), 0), std::max(frame->y(), 0));
 
     menuBar()->installEventFilter(this);
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
@@ -84,8 +87,6 @@ void MDIForm::bringForward(Form *form)
     auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget());
     if (frame->isMinimized())
         frame->showNormal();
-    else
-        frame->show();
     m_workspace->setActiveSubWindow(frame);
 }
 
