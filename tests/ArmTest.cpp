@@ -33,13 +33,6 @@ QColor colourAt(const QImage &view, int twipsPerUnit, QPointF units)
     return view.pixelColor(int(pixels.x()), int(pixels.y()));
 }
 
-bool isBlank(const QImage &view)
-{
-    QImage white = view;
-    white.fill(Qt::white);
-    return view == white;
-}
-
 } // namespace
 
 class ArmTest : public QObject

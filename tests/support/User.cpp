@@ -43,6 +43,13 @@ QString textOf(const QWidget *window, const QString &box)
     return control(window, box)->property("text").toString();
 }
 
+bool isBlank(const QImage &image)
+{
+    QImage white = image;
+    white.fill(Qt::white);
+    return image == white;
+}
+
 QStringList logOf(const QWidget *terminal)
 {
     const auto *list = control<QListWidget>(terminal, "lstDatos");

@@ -29,6 +29,9 @@ QWidget *openChild(QWidget *mainWindow, const QString &menuItem);
 void click(QWidget *window, const QString &button);
 QString textOf(const QWidget *window, const QString &box);
 
+/// Whether a picture is white all over.
+bool isBlank(const QImage &image);
+
 /// The entries of the terminal's log.
 QStringList logOf(const QWidget *terminal);
 
