@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -56,8 +57,13 @@ void print(const QString &figure, double value, const char *floorName, double fl
                 value, floorName, floor, value / floor, limit, value < limit ? "reached" : "SHORT");
 }
 
+struct Start {
+    Samples time;
+    Samples memory;
+};
+
 /// From the start of a program until its workspace is on the screen.
-void sampleStart(const QString &program, Samples &times, Samples &memory)
+void sampleStart(const QString &program, const QStringList &arguments, Start &samples)
 {
     const auto isPainted = [] {
         const QImage pixel =
@@ -67,14 +73,14 @@ void sampleStart(const QString &program, Samples &times, Samples &memory)
     await("an empty screen", [&] { return !isPainted(); });
 
     QProcess process;
-    times.append(milliseconds([&] {
-        process.start(QCoreApplication::applicationDirPath() + '/' + program, {});
+    samples.time.append(milliseconds([&] {
+        process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
         for (const QDeadlineTimer deadline(10'000); !isPainted(); usleep(500)) {
             if (deadline.hasExpired())
                 qFatal("%s did not show its window", qPrintable(program));
         }
     }));
-    memory.append(residentMiB(process.processId()));
+    samples.memory.append(residentMiB(process.processId()));
     process.kill();
     process.waitForFinished();
 }
@@ -119,15 +125,19 @@ class Benchmark : public QObject
 private slots:
     void startUp()
     {
-        Samples time, memory, bareTime, bareMemory;
+        Start brazo, bare, withMenu;
         for (int run = 0; run < 21; ++run) {
-            sampleStart("brazo", time, memory);
-            sampleStart("bare-window", bareTime, bareMemory);
+            sampleStart("brazo", {}, brazo);
+            sampleStart("bare-window", {}, bare);
+            sampleStart("bare-window", {"Proyecto"}, withMenu);
         }
-        print("start to the main window, ms", median(time), "bare window", median(bareTime),
-              1.2 * median(bareTime));
-        print("memory then, MiB", median(memory), "bare window", median(bareMemory),
-              1.2 * median(bareMemory));
+        for (const auto &[name, floor] :
+             {std::pair{"bare window", bare}, {"with one menu", withMenu}}) {
+            print("start to the main window, ms", median(brazo.time), name, median(floor.time),
+                  1.2 * median(floor.time));
+            print("memory then, MiB", median(brazo.memory), name, median(floor.memory),
+                  1.2 * median(floor.memory));
+        }
     }
 
     void jointChange()
@@ -136,21 +146,34 @@ private slots:
         MDIForm1 window;
         start(&window);
         QWidget *simulator = openChild(&window, "mnuProyecto_Iniciarsesion");
+        type(simulator, "txtQ1", "18"); // so that Q2 changes all three read-outs
         connectTo(simulator, server);
         server.peer->blockSignals(true); // the server's work is not the simulator's
         auto *joint = control<QLineEdit>(simulator, "txtQ2");
-        auto *plain = control<QLineEdit>(simulator, "txtPuerto"); // it has no handler
 
-        Samples change, plainChange;
+        // Two floors: a text box in a child window as Qt makes them, and one with no handler on
+        // our own form, which is cheaper to repaint.
+        auto *plainChild = new QWidget;
+        auto *plain = new QLineEdit(plainChild);
+        plain->resize(joint->size());
+        plainChild->setMinimumSize(joint->size());
+        QMdiArea plainWorkspace;
+        plainWorkspace.addSubWindow(plainChild);
+        start(&plainWorkspace);
+        auto *onForm = control<QLineEdit>(simulator, "txtPuerto");
+
+        Samples change, plainChange, formChange;
         QByteArray commands;
         for (int step = 1; step <= 2000; ++step) {
             const QString angle = QString::number(-(step % 90));
             commands += 'B' + angle.toLatin1();
             change.append(withRepaint([&] { joint->setText(angle); }));
             plainChange.append(withRepaint([&] { plain->setText(angle); }));
+            formChange.append(withRepaint([&] { onForm->setText(angle); }));
         }
-        print("joint change, ms", median(change), "plain text box", median(plainChange),
-              5 * median(plainChange));
+        for (const auto &[name, floor] :
+             {std::pair{"plain text box", plainChange}, {"box on the form", formChange}})
+            print("joint change, ms", median(change), name, median(floor), 5 * median(floor));
         QTRY_COMPARE(server.peer->bytesAvailable(), commands.size());
         QVERIFY(server.peer->readAll() == commands);
     }

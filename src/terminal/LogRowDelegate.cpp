@@ -33,8 +33,9 @@ QString visibleForm(QChar character)
 
 QString LogRowDelegate::displayText(const QVariant &entry, const QLocale &) const
 {
+    const QString text = entry.toString();
     QString row;
-    for (const QChar character : entry.toString().left(rowCapacity))
-        row += visibleForm(character);
+    for (qsizetype index = 0; index < text.size() && row.size() < rowCapacity; ++index)
+        row += visibleForm(text[index]);
     return row;
 }

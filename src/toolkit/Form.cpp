@@ -9,6 +9,7 @@ Form::Form()
     QFont font(QStringList{"MS Sans Serif", "Liberation Sans"});
     font.setPixelSize(11);
     setFont(font);
+    setAttribute(Qt::WA_OpaquePaintEvent); // spares repainting the frame under each change
 }
 
 void Form::closeEvent(QCloseEvent *event)

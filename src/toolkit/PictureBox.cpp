@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
@@ -31,25 +32,25 @@ void PictureBox::Circle(QPointF centre, double radius)
     add(Disc{bounds, m_fillColor}, bounds);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    drawFrame(&painter);
+    if (!contentsRect().contains(event->rect()))
+        drawFrame(&painter);
     painter.setClipRect(contentsRect());
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QPen pen(Qt::black, m_drawWidth, Qt::SolidLine, Qt::RoundCap);
     for (const Shape &shape : m_shapes) {
-        painter.setPen(pen);
         if (const auto *disc = std::get_if<Disc>(&shape)) {
-            // The fill goes over the inner half of the outline, or a thick pen would blacken a
-            // small disc altogether.
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(disc->bounds);
+            // The fill covers the inner half of the outline, or a thick pen would blacken a small
+            // disc altogether.
             painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            painter.drawEllipse(disc->bounds + (QMarginsF() + m_drawWidth / 2.0));
             painter.setBrush(disc->fill);
             painter.drawEllipse(disc->bounds);
         } else {
+            painter.setPen(QPen(Qt::black, m_drawWidth, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(std::get<QLineF>(shape));
         }
     }

@@ -43,7 +43,7 @@ private:
     float m_scaleWidth = 1;
     float m_scaleHeight = 1;
     int m_drawWidth = 1;
-    QColor m_fillColor = Qt::transparent;
+    QColor m_fillColor = Qt::black;
     std::vector<Shape> m_shapes;
     QRect m_drawnArea; // all that a Cls has to repaint
 };
