@@ -24,6 +24,11 @@ MDIForm::MDIForm() : m_workspace(new QMdiArea(this))
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &MDIForm::onSubWindowActivated);
 }
 
+MDIForm::~MDIForm()
+{
+    m_workspace->disconnect(this); // it still reports activations while it is being destroyed
+}
+
 void MDIForm::closeEvent(QCloseEvent *event)
 {
     // All are asked before any is unloaded, so a refusal leaves every connection as it was.

@@ -15,6 +15,7 @@ class MDIForm : public QMainWindow
 
 public:
     MDIForm();
+    ~MDIForm() override;
 
 protected:
     /// Makes the form in `place` the active child, loading it first if it is not open.
