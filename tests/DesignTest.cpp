@@ -56,6 +56,8 @@ private slots:
         for (QScrollBar *bar : {workspace->horizontalScrollBar(), workspace->verticalScrollBar()})
             bar->setValue(bar->maximum());
         QVERIFY(inView(child->rect().bottomRight()));
+        openChild(&window, menuItem);
+        QVERIFY(inView({}));
     }
 
     void tabsThroughItsControls()

@@ -25,12 +25,14 @@ private slots:
 
         QWidget *simulator = openChild(&window, "mnuProyecto_Iniciarsesion");
         type(simulator, "txtQ1", "44");
-        const QWidget *terminal = openChild(&window, "mnuVer_Comunicacion_Fija");
+        control(simulator, "txtQ1")->setFocus();
         simulator->parentWidget()->showMinimized();
+        const QWidget *terminal = openChild(&window, "mnuVer_Comunicacion_Fija");
 
         QCOMPARE(openChild(&window, "mnuProyecto_Iniciarsesion"), simulator);
         QVERIFY(simulator->isVisible());
         QCOMPARE(textOf(simulator, "txtQ1"), "44");
+        QCOMPARE(QApplication::focusWidget(), control(simulator, "txtQ1"));
         QCOMPARE(openChild(&window, "mnuver_Comunicacion_Serial"), terminal);
         QCOMPARE(window.findChildren<QMdiSubWindow *>().size(), 2);
     }

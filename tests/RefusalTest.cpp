@@ -40,6 +40,7 @@ private slots:
         row("rules", {"|a"}, "Falta la clave");
         row("rules", {"1|"}, "Falta un valor");
         row("rules", {"100|a"}, "una regla");
+        row("name rule", {"9|a", "9|"}, "una regla");
     }
 
     void refusesAValue()

@@ -110,6 +110,20 @@ private slots:
         QCOMPARE(exportedRecords(), QStringList({"1|Empleado 1", "4|Empleado 4"}));
     }
 
+    void leavesNoTraceOfARecordThatGrew()
+    {
+        makeDatabase("1");
+        frmRegistros window;
+        for (const char *record : {"1|Ana María López", "1|Ana María López de la Vega", "1|Ana"}) {
+            enterRecord(&window, record);
+            QCOMPARE(after(&window, "moveNext"), record);
+            QCOMPARE(exportedRecords(), {record});
+        }
+        click(&window, "cmdeliminar");
+        QCOMPARE(exportedRecords(), QStringList());
+        verifyDatabase();
+    }
+
     void assignsABlankAutonumber()
     {
         makeDatabase("autonumber");
@@ -167,6 +181,20 @@ private slots:
         enterRecord(registry, "1|Guardado");
         QVERIFY(window.close());
         QCOMPARE(exportedRecords(), QStringList({"1|Guardado", "2|Empleado 2"}));
+    }
+
+    void asksAgainWhileAConflictStopsTheLastSave()
+    {
+        makeDatabase("1");
+        frmRegistros mine;
+        start(&mine);
+        frmRegistros other;
+        click(&other, "cmdeliminar");
+        for (const char *record : {"1|Mío", "1|Aún mío"}) {
+            enterRecord(&mine, record);
+            QVERIFY(!closeAndAnswer(&mine, Qt::Key_Escape));
+            QCOMPARE(shownRecord(&mine), record);
+        }
     }
 
     void hasItsKeysAndActivateOnlyAsTheActiveChild()

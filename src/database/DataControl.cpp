@@ -103,7 +103,6 @@ bool DataControl::Delete()
 bool DataControl::saveBeforeClosing()
 {
     const Recordset::Outcome failure = save();
-    lockBoxesWithoutRecord();
     return !failure ||
            confirmDiscard(this, "No se pudo guardar lo escrito.\n\n" + failure->message(file()));
 }
@@ -153,6 +152,9 @@ Recordset::Outcome DataControl::showRecordUnless(Recordset::Outcome failure)
 /// Ends an operation, with a message if it failed. True if it succeeded.
 bool DataControl::conclude(const Recordset::Outcome &failure)
 {
+    // No later save could settle a conflict, so the next move must not try one.
+    if (failure && failure->isConflict())
+        m_recordset->leaveRecord();
     lockBoxesWithoutRecord();
     if (!failure)
         return true;

@@ -19,8 +19,9 @@ QString explanation(const QString &problem)
                     "de las flechas."},
         {"UNREADABLE", "No tiene permiso para leer la base de datos. Revise los permisos del "
                        "archivo y de su carpeta."},
-        {"DAMAGED", "El archivo no es una base de datos de Access o está dañado. Repárelo con "
-                    "Access o restaure una copia."},
+        {"DAMAGED",
+         "El archivo no es una base de datos de Access, o está dañado o cifrado. Repárelo con "
+         "Access o restaure una copia."},
         {"NO_TABLE", "La base de datos no tiene la tabla «%1». Créela o use otro archivo."},
         {"LINKED_TABLE", "«%1» es una tabla vinculada, y Brazo no sigue vínculos. Use el archivo "
                          "que contiene la tabla."},
@@ -55,7 +56,8 @@ QString explanation(const QString &problem)
                        "registro nuevo, y como estaba en los demás."},
         {"UNSUPPORTED_TYPE", "«%1» es de un tipo que Brazo no escribe. Cámbielo con Access."},
         {"NOT_AS_TYPED", "«%1» no puede guardar ese valor tal como está escrito. Escriba otro."},
-        {"RULE", "El registro no cumple una regla de la tabla. Corrija los valores."},
+        {"RULE", "El registro no cumple una regla de la tabla. Corrija los valores; si la regla es "
+                 "de otro campo, use Access."},
         {"RELATIONSHIP", "El cambio rompería una relación con otra tabla. Ajuste antes los "
                          "registros relacionados."},
     };

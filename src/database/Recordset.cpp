@@ -39,7 +39,7 @@ Recordset::Outcome Recordset::Delete()
         return Failure{"NO_RECORD", {}};
     const Reply reply = m_state == State::Stored ? ask("delete") : Reply();
     if (!reply.failure)
-        m_state = State::NoRecord;
+        leaveRecord();
     return reply.failure;
 }
 
@@ -51,13 +51,9 @@ Recordset::Reply Recordset::ask(const QString &command, const Texts &changes)
 
     QStringList words = m_engine.ask(request);
     const QString status = words.takeFirst();
-    if (status == "OK")
-        return {words, std::nullopt};
-
-    const Failure failure{status, words};
-    if (failure.isConflict())
-        m_state = State::NoRecord;
-    return {{}, failure};
+    if (status != "OK")
+        return {{}, Failure{status, words}};
+    return {words, std::nullopt};
 }
 
 Recordset::Outcome Recordset::makeCurrent(const Reply &reply)

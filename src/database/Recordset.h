@@ -10,7 +10,7 @@
 /// Some fields of one table in an Access file, as texts, with at most one current record.
 ///
 /// An operation returns its failure, or nothing if it succeeded. A failure leaves the file and the
-/// current record as they were, except that after a conflict there is no current record.
+/// current record as they were.
 class Recordset : public QObject
 {
     Q_OBJECT
@@ -36,8 +36,11 @@ public:
     /// Saves these fields of the current record, exactly as given or not at all.
     [[nodiscard]] Outcome Update(const Texts &changes);
 
-    /// Removes the current record. There is none afterwards, and moves go on from where it was.
+    /// Removes the current record, and leaves it.
     [[nodiscard]] Outcome Delete();
+
+    /// There is no current record afterwards, and moves go on from where it was.
+    void leaveRecord() { m_state = State::NoRecord; }
 
 signals:
     /// Something has failed between two operations.

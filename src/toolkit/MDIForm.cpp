@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 
 namespace {
 
@@ -90,9 +91,15 @@ void MDIForm::addChild(Form *form)
 void MDIForm::bringForward(Form *form)
 {
     auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    m_workspace->setActiveSubWindow(frame); // first, or restoring would not give back the focus
     if (frame->isMinimized())
         frame->showNormal();
-    m_workspace->setActiveSubWindow(frame);
+
+    if (!m_workspace->viewport()->rect().contains(frame->geometry())) {
+        const auto scroll = [](QScrollBar *bar, int by) { bar->setValue(bar->value() + by); };
+        scroll(m_workspace->horizontalScrollBar(), frame->x());
+        scroll(m_workspace->verticalScrollBar(), frame->y());
+    }
 }
 
 void MDIForm::onSubWindowActivated(QMdiSubWindow *frame)

@@ -26,7 +26,8 @@ final class Access97File {
     }
 
     private ByteBuffer page(int number) {
-        return file.slice(number * FORMAT.PAGE_SIZE, FORMAT.PAGE_SIZE).order(ByteOrder.LITTLE_ENDIAN);
+        return file.slice(number * FORMAT.PAGE_SIZE, FORMAT.PAGE_SIZE)
+            .order(ByteOrder.LITTLE_ENDIAN);
     }
 
     /** A table of whole numbers and one text at the end, whose page map is a row of page 1. */
@@ -39,7 +40,8 @@ final class Access97File {
         for (int column = 0; column < names.size(); ++column) {
             String name = names.get(column);
             boolean isText = column == names.size() - 1;
-            DataType type = isText ? DataType.TEXT : name.equals("Type") ? DataType.INT : DataType.LONG;
+            DataType type =
+                isText ? DataType.TEXT : name.equals("Type") ? DataType.INT : DataType.LONG;
             int at = FORMAT.OFFSET_INDEX_DEF_BLOCK + column * FORMAT.SIZE_COLUMN_HEADER;
             page.put(at + FORMAT.OFFSET_COLUMN_TYPE, type.getValue());
             page.put(at + FORMAT.OFFSET_COLUMN_NUMBER, (byte) column);

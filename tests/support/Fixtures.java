@@ -15,7 +15,8 @@ public final class Fixtures {
             case "starter" -> brazo.StarterFile.main(arguments);
             case "Access 97" -> Files.write(file, Access97File.bytes());
             default -> {
-                try (Database database = DatabaseBuilder.create(Database.FileFormat.V2000, file.toFile())) {
+                try (Database database =
+                         DatabaseBuilder.create(Database.FileFormat.V2000, file.toFile())) {
                     fill(database, arguments[1]);
                 }
             }
@@ -49,7 +50,12 @@ public final class Fixtures {
                 .addColumn(new ColumnBuilder("Notas", DataType.MEMO))
                 .addColumn(new ColumnBuilder("Activo", DataType.BOOLEAN))
                 .toTable(database)
-                .addRow(1, "Ana", LocalDateTime.of(2001, 2, 3, 4, 5, 6), "1234.56", "nota ".repeat(999), true);
+                .addRow(1, "Ana", LocalDateTime.of(2001, 2, 3, 4, 5, 6), "1234.56",
+                        "nota ".repeat(999), true);
+            case "name rule" -> {
+                name.putProperty(PropertyMap.VALIDATION_RULE_PROP, "Len([Nombre])>1");
+                addRows(table.addColumn(name).toTable(database), 1);
+            }
             case "rules" -> {
                 id.putProperty(PropertyMap.DEFAULT_VALUE_PROP, "0");
                 id.putProperty(PropertyMap.VALIDATION_RULE_PROP, "<100");

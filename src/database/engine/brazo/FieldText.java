@@ -42,8 +42,9 @@ final class FieldText {
     private static long wholeNumber(Column field, String text, long min, long max) throws Refusal {
         if (text.matches("0|-?[1-9][0-9]{0,18}")) {
             var value = new BigInteger(text);
-            if (value.bitLength() < Long.SIZE && value.longValue() >= min && value.longValue() <= max)
-                return value.longValue();
+            long fitted = value.longValue();
+            if (value.bitLength() < Long.SIZE && fitted >= min && fitted <= max)
+                return fitted;
         }
         throw new Refusal(Problem.NOT_A_WHOLE_NUMBER, field.getName(), min, max);
     }

@@ -5,7 +5,7 @@ import com.healthmarketscience.jackcess.Column;
 import com.healthmarketscience.jackcess.ConstraintViolationException;
 import com.healthmarketscience.jackcess.Database;
 import com.healthmarketscience.jackcess.Index;
-import com.healthmarketscience.jackcess.InvalidValueException;
+import com.healthmarketscience.jackcess.JackcessException;
 import com.healthmarketscience.jackcess.Row;
 import com.healthmarketscience.jackcess.TableMetaData;
 import com.healthmarketscience.jackcess.expr.EvalException;
@@ -18,6 +18,7 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.TreeMap;
 
 /**
  * One table of an open database, in the order in which the file holds its records. A record is
@@ -70,14 +71,15 @@ final class Records {
         return row == null ? last() : describe(row);
     }
 
-    /** Fields that are not among the typed ones get the table's defaults. */
-    List<String> add(Map<String, String> typed) throws IOException, Refusal {
-        Object[] values = table.asRowWithRowId(parse(typed));
-        // A key often has the default 0, which would pass for one that the user had chosen.
+    /** Only fields that are not bound get the table's defaults: a blank box counts as typed. */
+    List<String> add(Map<String, String> given) throws IOException, Refusal {
+        var typed = new TreeMap<String, String>(String.CASE_INSENSITIVE_ORDER);
+        typed.putAll(given);
         for (Column field : fields) {
-            if (isKey(field) && !field.isAutoNumber() && field.getRowValue(values) == null)
-                throw new Refusal(Problem.MISSING_KEY, field.getName());
+            if (!field.isAutoNumber())
+                typed.putIfAbsent(field.getName(), "");
         }
+        Object[] values = table.asRowWithRowId(parse(typed));
         write(() -> table.addRow(values));
         return readBack((RowIdImpl) table.getRowId(values), typed);
     }
@@ -86,6 +88,7 @@ final class Records {
     List<String> update(Bookmark record, Map<String, String> typed) throws IOException, Refusal {
         requireUnchanged(record);
         Object[] values = table.asUpdateRow(parse(typed));
+        var overflow = new OverflowSlot(table, record.place());
         write(() -> {
             // In an update, the library does not hold an emptied field to the table's rules.
             for (ColumnImpl field : table.getColumns()) {
@@ -94,12 +97,15 @@ final class Records {
             }
             table.updateRow(record.place(), values);
         });
+        overflow.deleteIfAbandoned();
         return readBack(record.place(), typed);
     }
 
     List<String> delete(Bookmark record) throws IOException, Refusal {
         requireUnchanged(record);
+        var overflow = new OverflowSlot(table, record.place());
         write(() -> table.deleteRow(record.place()));
+        overflow.deleteIfAbandoned();
         return List.of();
     }
 
@@ -169,7 +175,7 @@ final class Records {
                 throw new Refusal(Problem.DUPLICATE_KEY);
             boolean isMissing = violation.getMessage().startsWith("Null value");
             throw new Refusal(isMissing ? Problem.MISSING_VALUE : Problem.RELATIONSHIP);
-        } catch (InvalidValueException | EvalException | ArithmeticException invalid) {
+        } catch (JackcessException | EvalException | ArithmeticException invalid) {
             boolean isMissing = String.valueOf(invalid.getMessage()).startsWith("Missing value");
             throw new Refusal(isMissing ? Problem.MISSING_VALUE : Problem.RULE);
         } catch (UnsupportedOperationException unsupported) {
