@@ -160,6 +160,20 @@ private slots:
         QCOMPARE(exportedRecords(), {"2|Ana María de los Ángeles|" + others});
     }
 
+    void givesFurtherFieldsTheirDefaults()
+    {
+        makeDatabase("defaults");
+        frmRegistros window;
+        for (const char *record : {"1|Ana", "2|Luis"}) {
+            click(&window, "cmdagregar");
+            enterRecord(&window, record);
+        }
+        click(&window, "moveFirst");
+        const QRegularExpression withDefaults(R"(\|LIMA\|\{[-0-9A-F]{35,36}\}$)");
+        QCOMPARE(exportedRecords().filter(withDefaults).size(), 2);
+        verifyDatabase();
+    }
+
     void asksBeforeLosingTypingOnClosing()
     {
         makeDatabase("2");

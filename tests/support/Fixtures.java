@@ -52,6 +52,13 @@ public final class Fixtures {
                 .toTable(database)
                 .addRow(1, "Ana", LocalDateTime.of(2001, 2, 3, 4, 5, 6), "1234.56",
                         "nota ".repeat(999), true);
+            case "defaults" -> table.addColumn(name)
+                .addColumn(new ColumnBuilder("Ciudad", DataType.TEXT)
+                               .putProperty(PropertyMap.DEFAULT_VALUE_PROP, "=UCase('Lima')"))
+                .addColumn(new ColumnBuilder("Clave", DataType.GUID)
+                               .putProperty(PropertyMap.DEFAULT_VALUE_PROP, "GenGUID()"))
+                .addIndex(new IndexBuilder("PorClave").addColumns("Clave").setUnique())
+                .toTable(database);
             case "name rule" -> {
                 name.putProperty(PropertyMap.VALIDATION_RULE_PROP, "Len([Nombre])>1");
                 addRows(table.addColumn(name).toTable(database), 1);

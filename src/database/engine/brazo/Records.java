@@ -6,6 +6,7 @@ import com.healthmarketscience.jackcess.ConstraintViolationException;
 import com.healthmarketscience.jackcess.Database;
 import com.healthmarketscience.jackcess.Index;
 import com.healthmarketscience.jackcess.JackcessException;
+import com.healthmarketscience.jackcess.PropertyMap;
 import com.healthmarketscience.jackcess.Row;
 import com.healthmarketscience.jackcess.TableMetaData;
 import com.healthmarketscience.jackcess.expr.EvalException;
@@ -19,6 +20,7 @@ import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
+import java.util.UUID;
 
 /**
  * One table of an open database, in the order in which the file holds its records. A record is
@@ -80,6 +82,10 @@ final class Records {
                 typed.putIfAbsent(field.getName(), "");
         }
         Object[] values = table.asRowWithRowId(parse(typed));
+        for (Column field : table.getColumns()) {
+            if (field.getRowValue(values) == null && defaultsToNewGuid(field))
+                field.setRowValue(values, "{" + UUID.randomUUID() + "}");
+        }
         write(() -> table.addRow(values));
         return readBack((RowIdImpl) table.getRowId(values), typed);
     }
@@ -129,6 +135,12 @@ final class Records {
             values.put(field.getName(), value);
         }
         return values;
+    }
+
+    /** The usual default of a replication ID, which the library cannot work out. */
+    private static boolean defaultsToNewGuid(Column field) throws IOException {
+        Object expression = field.getProperties().getValue(PropertyMap.DEFAULT_VALUE_PROP);
+        return String.valueOf(expression).matches("(?i)=?GenGUID\\(\\)");
     }
 
     private boolean isKey(Column field) {
