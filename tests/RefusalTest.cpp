@@ -76,6 +76,17 @@ private slots:
         QCOMPARE(exportedRecords().size(), 3);
     }
 
+    void addsNoRecordWhoseDefaultItCannotWorkOut()
+    {
+        makeDatabase("unknown default");
+        frmRegistros window;
+        click(&window, "cmdagregar");
+        enterRecord(&window, "1|Ana");
+        click(&window, "moveNext");
+        VERIFY_MESSAGE("valor predeterminado de «Autor»");
+        QCOMPARE(exportedRecords(), QStringList());
+    }
+
     void refusesAFile_data()
     {
         QTest::addColumn<QString>("expected");

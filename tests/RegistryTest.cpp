@@ -124,6 +124,19 @@ private slots:
         verifyDatabase();
     }
 
+    void leavesNoTraceOfRecordsThatACascadeChanged()
+    {
+        makeDatabase("cascade");
+        frmRegistros window;
+        for (const QString id : {"a, más largo", "a, todavía mucho más largo"}) {
+            enterRecord(&window, id + "|Ana");
+            click(&window, "moveFirst");
+            QCOMPARE(exportedRecords("Turnos"), QStringList({"b", id}));
+        }
+        click(&window, "cmdeliminar");
+        QCOMPARE(exportedRecords("Turnos"), {"b"});
+    }
+
     void assignsABlankAutonumber()
     {
         makeDatabase("autonumber");
@@ -169,7 +182,7 @@ private slots:
             enterRecord(&window, record);
         }
         click(&window, "moveFirst");
-        const QRegularExpression withDefaults(R"(\|LIMA\|\{[-0-9A-F]{35,36}\}$)");
+        const QRegularExpression withDefaults(R"(\|LIMA\|Sur\|\|\{[-0-9A-F]{35,36}\}$)");
         QCOMPARE(exportedRecords().filter(withDefaults).size(), 2);
         verifyDatabase();
     }

@@ -55,6 +55,8 @@ QString explanation(const QString &problem)
         {"AUTONUMBER", "«%1» es autonumérico y lo asigna la base de datos. Déjelo en blanco en un "
                        "registro nuevo, y como estaba en los demás."},
         {"UNSUPPORTED_TYPE", "«%1» es de un tipo que Brazo no escribe. Cámbielo con Access."},
+        {"UNSUPPORTED_DEFAULT", "Brazo no sabe calcular el valor predeterminado de «%1». Agregue "
+                                "el registro con Access, o cambie allí ese valor."},
         {"NOT_AS_TYPED", "«%1» no puede guardar ese valor tal como está escrito. Escriba otro."},
         {"RULE", "El registro no cumple una regla de la tabla. Corrija los valores; si la regla es "
                  "de otro campo, use Access."},

@@ -41,10 +41,10 @@ void makeDatabase(const QString &kind)
     }
 }
 
-QStringList exportedRecords()
+QStringList exportedRecords(const QString &table)
 {
     return runProgram("mdb-export",
-                      {"--no-header", "--no-quote", "--delimiter=|", databasePath(), "Empleados"})
+                      {"--no-header", "--no-quote", "--delimiter=|", databasePath(), table})
         .split('\n', Qt::SkipEmptyParts);
 }
 

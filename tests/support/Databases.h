@@ -14,7 +14,7 @@ void emptyDriveA();
 void makeDatabase(const QString &kind);
 
 /// The records as mdbtools reads them, which shares no code with the engine: "1|Ana".
-QStringList exportedRecords();
+QStringList exportedRecords(const QString &table = "Empleados");
 
 /// Ends the run unless the rows and the indexes agree.
 void verifyDatabase();

@@ -53,12 +53,27 @@ public final class Fixtures {
                 .addRow(1, "Ana", LocalDateTime.of(2001, 2, 3, 4, 5, 6), "1234.56",
                         "nota ".repeat(999), true);
             case "defaults" -> table.addColumn(name)
-                .addColumn(new ColumnBuilder("Ciudad", DataType.TEXT)
-                               .putProperty(PropertyMap.DEFAULT_VALUE_PROP, "=UCase('Lima')"))
-                .addColumn(new ColumnBuilder("Clave", DataType.GUID)
-                               .putProperty(PropertyMap.DEFAULT_VALUE_PROP, "GenGUID()"))
+                .addColumn(withDefault("Ciudad", DataType.TEXT, "UCase('Lima')"))
+                .addColumn(withDefault("Zona", DataType.TEXT, "Sur"))
+                .addColumn(withDefault("Puesto", DataType.TEXT, "Null"))
+                .addColumn(withDefault("Clave", DataType.GUID, "GenGUID()"))
                 .addIndex(new IndexBuilder("PorClave").addColumns("Clave").setUnique())
                 .toTable(database);
+            case "unknown default" -> table.addColumn(name)
+                .addColumn(withDefault("Autor", DataType.TEXT, "CurrentUser()"))
+                .toTable(database);
+            case "cascade" -> {
+                id.setType(DataType.TEXT).setLengthInUnits(50);
+                Table employees = table.addColumn(name).toTable(database);
+                relateShifts(employees, DataType.TEXT)
+                    .setCascadeUpdates()
+                    .setCascadeDeletes()
+                    .toRelationship(database);
+                for (String key : new String[] {"a", "b"}) {
+                    database.getTable("Empleados").addRow(key, "Ana");
+                    database.getTable("Turnos").addRow(key);
+                }
+            }
             case "name rule" -> {
                 name.putProperty(PropertyMap.VALIDATION_RULE_PROP, "Len([Nombre])>1");
                 addRows(table.addColumn(name).toTable(database), 1);
@@ -68,17 +83,26 @@ public final class Fixtures {
                 id.putProperty(PropertyMap.VALIDATION_RULE_PROP, "<100");
                 name.putProperty(PropertyMap.REQUIRED_PROP, true);
                 Table employees = addRows(table.addColumn(name).toTable(database), 3);
-                Table shifts = new TableBuilder("Turnos")
-                    .addColumn(new ColumnBuilder("Empleado", DataType.LONG))
-                    .toTable(database);
-                new RelationshipBuilder(employees, shifts)
-                    .addColumns("IdEmpleado", "Empleado")
-                    .setReferentialIntegrity()
-                    .toRelationship(database);
+                relateShifts(employees, DataType.LONG).toRelationship(database);
                 database.getTable("Turnos").addRow(1);
             }
             default -> addRows(table.addColumn(name).toTable(database), Integer.parseInt(kind));
         }
+    }
+
+    private static ColumnBuilder withDefault(String name, DataType type, String expression) {
+        return new ColumnBuilder(name, type)
+            .putProperty(PropertyMap.DEFAULT_VALUE_PROP, expression);
+    }
+
+    private static RelationshipBuilder relateShifts(Table employees, DataType key)
+        throws IOException {
+        Table shifts = new TableBuilder("Turnos")
+            .addColumn(new ColumnBuilder("Empleado", key))
+            .toTable(employees.getDatabase());
+        return new RelationshipBuilder(employees, shifts)
+            .addColumns("IdEmpleado", "Empleado")
+            .setReferentialIntegrity();
     }
 
     private static Table addRows(Table table, int count) throws IOException {

@@ -1,10 +1,17 @@
 package brazo;
 
+import com.healthmarketscience.jackcess.Row;
+import com.healthmarketscience.jackcess.RowId;
+import com.healthmarketscience.jackcess.impl.IndexImpl;
 import com.healthmarketscience.jackcess.impl.PageChannel;
 import com.healthmarketscience.jackcess.impl.RowIdImpl;
 import com.healthmarketscience.jackcess.impl.TableImpl;
+import com.healthmarketscience.jackcess.util.Joiner;
 import java.io.IOException;
 import java.nio.ByteBuffer;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
 
 /**
  * A record that outgrows its place keeps only a pointer there, to a slot that holds its data. When
@@ -18,11 +25,17 @@ final class OverflowSlot {
     private final RowIdImpl record;
     private final RowIdImpl slot;
 
-    /** Notes where a record's data lies before a change. */
-    OverflowSlot(TableImpl table, RowIdImpl record) throws IOException {
+    private OverflowSlot(TableImpl table, RowIdImpl record) throws IOException {
         this.table = table;
         this.record = record;
         slot = locateData();
+    }
+
+    /** Notes where a record's data lies before a change, and that of all it may cascade to. */
+    static List<OverflowSlot> reachedByChanging(TableImpl table, Row row) throws IOException {
+        var slots = new HashMap<RowId, OverflowSlot>();
+        collect(table, row, slots);
+        return List.copyOf(slots.values());
     }
 
     /** To be called after the change. */
@@ -40,6 +53,25 @@ final class OverflowSlot {
         } finally {
             pages.finishWrite();
         }
+    }
+
+    private static void collect(TableImpl table, Row row, Map<RowId, OverflowSlot> slots)
+        throws IOException {
+        var record = (RowIdImpl) row.getId();
+        if (slots.putIfAbsent(record, new OverflowSlot(table, record)) != null)
+            return; // relationships may run in a circle
+        for (IndexImpl index : table.getIndexes()) {
+            if (!cascades(index.getReference()))
+                continue;
+            Joiner join = Joiner.create(index);
+            for (Row dependent : join.findRows(row))
+                collect((TableImpl) join.getToTable(), dependent, slots);
+        }
+    }
+
+    private static boolean cascades(IndexImpl.ForeignKeyReference key) {
+        return key != null && key.isPrimaryTable()
+            && (key.isCascadeUpdates() || key.isCascadeDeletes() || key.isCascadeNullOnDelete());
     }
 
     /** Null for a deleted record. */

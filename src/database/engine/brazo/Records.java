@@ -6,7 +6,6 @@ import com.healthmarketscience.jackcess.ConstraintViolationException;
 import com.healthmarketscience.jackcess.Database;
 import com.healthmarketscience.jackcess.Index;
 import com.healthmarketscience.jackcess.JackcessException;
-import com.healthmarketscience.jackcess.PropertyMap;
 import com.healthmarketscience.jackcess.Row;
 import com.healthmarketscience.jackcess.TableMetaData;
 import com.healthmarketscience.jackcess.expr.EvalException;
@@ -20,7 +19,6 @@ import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
-import java.util.UUID;
 
 /**
  * One table of an open database, in the order in which the file holds its records. A record is
@@ -82,9 +80,9 @@ final class Records {
                 typed.putIfAbsent(field.getName(), "");
         }
         Object[] values = table.asRowWithRowId(parse(typed));
-        for (Column field : table.getColumns()) {
-            if (field.getRowValue(values) == null && defaultsToNewGuid(field))
-                field.setRowValue(values, "{" + UUID.randomUUID() + "}");
+        for (ColumnImpl field : table.getColumns()) {
+            if (field.getRowValue(values) == null && !field.isAutoNumber())
+                Defaults.prepare(field);
         }
         write(() -> table.addRow(values));
         return readBack((RowIdImpl) table.getRowId(values), typed);
@@ -92,10 +90,9 @@ final class Records {
 
     /** Fields that are not among the typed ones keep their values. */
     List<String> update(Bookmark record, Map<String, String> typed) throws IOException, Refusal {
-        requireUnchanged(record);
+        Row row = requireUnchanged(record);
         Object[] values = table.asUpdateRow(parse(typed));
-        var overflow = new OverflowSlot(table, record.place());
-        write(() -> {
+        change(row, () -> {
             // In an update, the library does not hold an emptied field to the table's rules.
             for (ColumnImpl field : table.getColumns()) {
                 if (field.getRowValue(values) == null)
@@ -103,15 +100,11 @@ final class Records {
             }
             table.updateRow(record.place(), values);
         });
-        overflow.deleteIfAbandoned();
         return readBack(record.place(), typed);
     }
 
     List<String> delete(Bookmark record) throws IOException, Refusal {
-        requireUnchanged(record);
-        var overflow = new OverflowSlot(table, record.place());
-        write(() -> table.deleteRow(record.place()));
-        overflow.deleteIfAbandoned();
+        change(requireUnchanged(record), () -> table.deleteRow(record.place()));
         return List.of();
     }
 
@@ -137,12 +130,6 @@ final class Records {
         return values;
     }
 
-    /** The usual default of a replication ID, which the library cannot work out. */
-    private static boolean defaultsToNewGuid(Column field) throws IOException {
-        Object expression = field.getProperties().getValue(PropertyMap.DEFAULT_VALUE_PROP);
-        return String.valueOf(expression).matches("(?i)=?GenGUID\\(\\)");
-    }
-
     private boolean isKey(Column field) {
         for (Index index : table.getIndexes()) {
             for (Index.Column part : index.getColumns()) {
@@ -153,11 +140,12 @@ final class Records {
         return false;
     }
 
-    private void requireUnchanged(Bookmark record) throws IOException, Refusal {
+    private Row requireUnchanged(Bookmark record) throws IOException, Refusal {
         var scan = new Scan();
         if (!scan.goTo(record) || !scan.findRow(record.place())
             || !Bookmark.of(scan.getCurrentRow()).fingerprint().equals(record.fingerprint()))
             throw new Refusal(Problem.CONFLICT);
+        return scan.getCurrentRow();
     }
 
     /** The last word on "as typed or refused": what the file now holds must show as the typing. */
@@ -176,6 +164,16 @@ final class Records {
 
     private interface Write {
         void run() throws IOException;
+    }
+
+    /** A write that edits or deletes a stored record. */
+    private void change(Row row, Write edit) throws IOException, Refusal {
+        write(() -> {
+            List<OverflowSlot> slots = OverflowSlot.reachedByChanging(table, row);
+            edit.run();
+            for (OverflowSlot slot : slots)
+                slot.deleteIfAbandoned();
+        });
     }
 
     /** The library tells some of its refusals apart only by their wording. */

@@ -31,6 +31,7 @@ final class Refusal extends Exception {
         TOO_LONG,
         AUTONUMBER,
         UNSUPPORTED_TYPE,
+        UNSUPPORTED_DEFAULT,
         NOT_AS_TYPED,
         RULE,
         RELATIONSHIP,
